@@ -1,4 +1,4 @@
-#include "fixture.h"
+#include "tests/support/fixture.h"
 
 #include "platform/forms/form.h"
 #include "platform/forms/menubar.h"
