@@ -11,13 +11,37 @@
 #include <QKeyEvent>
 #include <QWindow>
 
+#include <fontconfig/fontconfig.h>
+
 #include <algorithm>
 #include <map>
+#include <system_error>
 
 namespace platform {
 
+FontConfigurationLoad::FontConfigurationLoad()
+{
+    // Without a thread the toolkit reads the configuration itself, when it first needs it.
+    try {
+        load_ = std::thread([] { FcInit(); });
+    } catch (const std::system_error&) {
+    }
+}
+
+FontConfigurationLoad::~FontConfigurationLoad()
+{
+    awaitFontConfiguration();
+}
+
+void FontConfigurationLoad::awaitFontConfiguration()
+{
+    if (load_.joinable())
+        load_.join();
+}
+
 Application::Application(int& argc, char** argv) : QApplication(argc, argv)
 {
+    awaitFontConfiguration();
     // The layouts' fonts by metric-compatible faces, so captions take the room the layouts give.
     substituteLayoutFaces();
     // The menu bars belong in the windows, whose layouts count them; asking the desktop for a

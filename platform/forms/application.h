@@ -5,13 +5,30 @@
 #include <QApplication>
 
 #include <initializer_list>
+#include <thread>
 
 namespace platform {
 
+// Reads the system's font configuration on a thread of its own while the application object
+// connects to the display and loads its plugins, so the first text a window measures does not
+// wait for it.
+class FontConfigurationLoad {
+protected:
+    FontConfigurationLoad();
+    ~FontConfigurationLoad();
+    FontConfigurationLoad(const FontConfigurationLoad&) = delete;
+    FontConfigurationLoad& operator=(const FontConfigurationLoad&) = delete;
+    void awaitFontConfiguration();
+
+private:
+    std::thread load_;
+};
+
 // The application object of every program and test: it gives forms the first look at keys
 // (key preview) before any control sees them, and brings every window to the front as it
-// shows, with or without a window manager.
-class Application : public QApplication {
+// shows, with or without a window manager. The font configuration is a base before QApplication,
+// so that it loads while QApplication is made.
+class Application : private FontConfigurationLoad, public QApplication {
 public:
     Application(int& argc, char** argv);
     bool notify(QObject* receiver, QEvent* event) override;
