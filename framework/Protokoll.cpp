@@ -65,7 +65,7 @@ Protokoll::Protokoll(ExerciseState& state, platform::Form& mainWindow)
     Wiederholen->hide();
     Ende = addButton(QStringLiteral("Ende"), {960, 5700, 2055, 735}, QString(),
                      [this] { Ende_Click(); });
-    Ende->setIcon(platform::loadPicture(designPicturePath(DesignPicture::Ende)));
+    Ende->setIcon(platform::pictureIcon(designPicturePath(DesignPicture::Ende)));
     Ende->setIconSize(Ende->size());
 }
 

@@ -55,7 +55,7 @@ void Form1::Form_Load()
 {
     state_.AppPath = TRAVEK::AppPath();
     moveTwips(0, 0);
-    EndeKnopf->setIcon(platform::loadPicture(state_.AppPath + QStringLiteral("/design/ende.png")));
+    EndeKnopf->setIcon(platform::pictureIcon(state_.AppPath + QStringLiteral("/design/ende.png")));
     EndeKnopf->setIconSize(EndeKnopf->size());
     const MainWindowDisplayOptions display = readPackage();
     prepareFolders();

@@ -14,7 +14,7 @@
 #include <QHash>
 #include <QToolButton>
 
-#include <optional>
+#include <mutex>
 
 namespace initial_sound_keys {
 
@@ -27,9 +27,9 @@ QSize keyPictureSize()
 
 // Kept at the size the key shows it: a keyboard of full-size pictures costs a start memory and
 // every paint a scaling.
-QPixmap loadKeyPicture(const QString& path)
+QImage readKeyPicture(const QString& path)
 {
-    const QPixmap picture = platform::loadPicture(path);
+    const QImage picture = platform::readPicture(path);
     return picture.isNull() || picture.size() == keyPictureSize()
                ? picture
                : picture.scaled(keyPictureSize(), Qt::KeepAspectRatio, Qt::SmoothTransformation);
@@ -40,17 +40,16 @@ QPixmap loadKeyPicture(const QString& path)
 // The key pictures of the window's design, from the copies that the build rendered at the size the
 // keys show them ("keys/40x40") when there are, else from the full-size pictures. The keys name
 // their pictures by sound in any letter case: the rendered folder is listed once for the whole
-// keyboard, on the first picture drawn, instead of once per key.
+// keyboard, on the first picture read, instead of once per key. Pictures are read on any thread.
 class DesignKeyPictures {
 public:
-    QPixmap of(const QString& sound)
+    QImage of(const QString& sound)
     {
-        if (!rendered_)
-            rendered_ = listRendered();
-        if (const auto found = rendered_->constFind(fileName(sound).toLower()); found != rendered_->cend())
-            if (QPixmap picture = loadKeyPicture(*found); !picture.isNull())
+        std::call_once(listed_, [this] { rendered_ = listRendered(); });
+        if (const auto found = rendered_.constFind(fileName(sound).toLower()); found != rendered_.cend())
+            if (QImage picture = readKeyPicture(*found); !picture.isNull())
                 return picture;
-        return loadKeyPicture(keysFolder() + fileName(sound));
+        return readKeyPicture(keysFolder() + fileName(sound));
     }
 
 private:
@@ -70,7 +69,8 @@ private:
         return paths;
     }
 
-    std::optional<QHash<QString, QString>> rendered_;
+    std::once_flag listed_;
+    QHash<QString, QString> rendered_;
 };
 
 std::shared_ptr<DesignKeyPictures> designKeyPictures()
@@ -90,7 +90,7 @@ QToolButton* addKey(platform::Form& form, int index, const QRect& twips, const Q
     platform::setTag(key, sound);
     platform::setControlFont(key, QStringLiteral("Arial"), 9.75, true);
     if (!sound.isEmpty()) {
-        key->setIcon(platform::lazyIcon([pictures, sound] { return pictures->of(sound); }));
+        key->setIcon(platform::iconReadAhead([pictures, sound] { return pictures->of(sound); }));
         key->setIconSize(keyPictureSize());
     }
     platform::onEvent(key, &QToolButton::clicked, &form, std::move(onClick));
@@ -109,11 +109,11 @@ std::vector<bool> loadOwnPictures(const std::vector<QToolButton*>& keys, const Q
             key->hide();
             continue;
         }
-        const QPixmap picture = loadKeyPicture(path);
+        const QImage picture = readKeyPicture(path);
         if (picture.isNull())
             platform::msgBox(loadError);
         else
-            key->setIcon(QIcon(picture));
+            key->setIcon(QIcon(QPixmap::fromImage(picture)));
     }
     return own;
 }

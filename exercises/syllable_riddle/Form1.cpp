@@ -141,7 +141,7 @@ void Form1::showTurn()
     for (int i = 0; i < SyllableRiddle::kPositions; ++i) {
         const QString word = riddle.Bild[i].tag;
         platform::setTag(Bild[i], word);
-        Bild[i]->setIcon(QIcon(platform::loadPicture(word + QStringLiteral(".bmp"))));
+        Bild[i]->setIcon(platform::pictureIcon(word + QStringLiteral(".bmp")));
     }
     showBoard();
 }

@@ -52,7 +52,7 @@ SettingsNumberFile helpModeFile()
 
 void setButtonPicture(QAbstractButton* button, const QString& path, int size)
 {
-    button->setIcon(QIcon(platform::loadPicture(path)));
+    button->setIcon(platform::pictureIcon(path));
     button->setIconSize(platform::scaledSize(QSize(size, size)));
 }
 

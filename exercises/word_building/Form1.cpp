@@ -205,7 +205,7 @@ void Form1::showPictures(const std::array<QString, 3>& paths, const std::array<Q
 {
     for (std::size_t k = 0; k < 3; ++k) {
         // A picture that cannot be loaded leaves an empty button that still answers.
-        Bild[k]->setIcon(QIcon(platform::loadPicture(paths[k])));
+        Bild[k]->setIcon(platform::pictureIcon(paths[k]));
         platform::setTag(Bild[k], tags[k]);
     }
 }

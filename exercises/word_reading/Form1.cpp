@@ -27,7 +27,7 @@ ExerciseConfig readingConfig()
 
 void setButtonPicture(QPushButton* button, const QString& path)
 {
-    button->setIcon(QIcon(platform::loadPicture(path)));
+    button->setIcon(platform::pictureIcon(path));
     button->setIconSize(button->size() - QSize(8, 8));
 }
 

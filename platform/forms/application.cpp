@@ -8,10 +8,9 @@
 #include "platform/forms/scaling.h"
 
 #include <QFont>
+#include <QFontDatabase>
 #include <QKeyEvent>
 #include <QWindow>
-
-#include <fontconfig/fontconfig.h>
 
 #include <algorithm>
 #include <map>
@@ -19,29 +18,8 @@
 
 namespace platform {
 
-FontConfigurationLoad::FontConfigurationLoad()
-{
-    // Without a thread the toolkit reads the configuration itself, when it first needs it.
-    try {
-        load_ = std::thread([] { FcInit(); });
-    } catch (const std::system_error&) {
-    }
-}
-
-FontConfigurationLoad::~FontConfigurationLoad()
-{
-    awaitFontConfiguration();
-}
-
-void FontConfigurationLoad::awaitFontConfiguration()
-{
-    if (load_.joinable())
-        load_.join();
-}
-
 Application::Application(int& argc, char** argv) : QApplication(argc, argv)
 {
-    awaitFontConfiguration();
     // The layouts' fonts by metric-compatible faces, so captions take the room the layouts give.
     substituteLayoutFaces();
     // The menu bars belong in the windows, whose layouts count them; asking the desktop for a
@@ -51,6 +29,31 @@ Application::Application(int& argc, char** argv) : QApplication(argc, argv)
     // document, a message box): a start then opens one font family, not a second fallback one.
     setFont(defaultLayoutFont());
     installScaledStyle();
+    readingAhead_.setMaxThreadCount(1);
+    readingAhead_.setThreadPriority(QThread::IdlePriority);
+    // Without a thread the toolkit fills the database itself, when it first needs it.
+    try {
+        fontDatabaseLoad_ = std::thread([] { QFontDatabase::families(); });
+    } catch (const std::system_error&) {
+    }
+}
+
+Application::~Application()
+{
+    if (fontDatabaseLoad_.joinable())
+        fontDatabaseLoad_.join();
+    // What was not read yet is no longer needed; what is being read ends before the toolkit does.
+    readingAhead_.clear();
+    readingAhead_.waitForDone();
+}
+
+bool Application::readAhead(std::function<void()> task)
+{
+    auto* app = dynamic_cast<Application*>(QCoreApplication::instance());
+    if (!app)
+        return false;
+    app->readingAhead_.start(std::move(task));
+    return true;
 }
 
 namespace {

@@ -3,38 +3,37 @@
 #pragma once
 
 #include <QApplication>
+#include <QThreadPool>
 
+#include <functional>
 #include <initializer_list>
 #include <thread>
 
 namespace platform {
 
-// Reads the system's font configuration on a thread of its own while the application object
-// connects to the display and loads its plugins, so the first text a window measures does not
-// wait for it.
-class FontConfigurationLoad {
-protected:
-    FontConfigurationLoad();
-    ~FontConfigurationLoad();
-    FontConfigurationLoad(const FontConfigurationLoad&) = delete;
-    FontConfigurationLoad& operator=(const FontConfigurationLoad&) = delete;
-    void awaitFontConfiguration();
-
-private:
-    std::thread load_;
-};
-
 // The application object of every program and test: it gives forms the first look at keys
 // (key preview) before any control sees them, and brings every window to the front as it
-// shows, with or without a window manager. The font configuration is a base before QApplication,
-// so that it loads while QApplication is made.
-class Application : private FontConfigurationLoad, public QApplication {
+// shows, with or without a window manager.
+class Application : public QApplication {
 public:
     Application(int& argc, char** argv);
+    ~Application() override;
+    Application(const Application&) = delete;
+    Application& operator=(const Application&) = delete;
     bool notify(QObject* receiver, QEvent* event) override;
     // The event loop, unless the program already ended while its main window loaded.
     int run();
     static bool mainLoopRunning();
+    // Runs `task` on the program's thread for reading ahead (pictures the windows will draw),
+    // which takes only time the rest of the program leaves. False when there is none: a program
+    // without this application object.
+    static bool readAhead(std::function<void()> task);
+
+private:
+    // The font database, which the first window's first text waits for, fills on a thread of its
+    // own while the window is made.
+    std::thread fontDatabaseLoad_;
+    QThreadPool readingAhead_;
 };
 
 // Raises a window of the program, as every window is raised when it shows; false for a widget

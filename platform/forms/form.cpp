@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/forms/form.h"
 
+#include "platform/forms/application.h"
 #include "platform/forms/button.h"
 #include "platform/forms/end.h"
 #include "platform/forms/events.h"
@@ -25,6 +26,8 @@
 #include <QPixmap>
 
 #include <algorithm>
+#include <memory>
+#include <mutex>
 
 namespace platform {
 
@@ -557,7 +560,7 @@ void setTag(QObject* object, const QString& value)
     object->setProperty("Tag", value);
 }
 
-QPixmap loadPicture(const QString& path)
+QImage readPicture(const QString& path)
 {
     if (path.isEmpty())
         return {};
@@ -566,14 +569,37 @@ QPixmap loadPicture(const QString& path)
     QImageReader byName(real, QFileInfo(real).suffix().toLower().toLatin1());
     byName.setAutoDetectImageFormat(false);
     QImage image = byName.read();
-    if (image.isNull())
-        image = QImage(real);
+    return image.isNull() ? QImage(real) : image;
+}
+
+QPixmap loadPicture(const QString& path)
+{
     // Not through QPixmap's own file loading: that also keeps every picture in the pixmap cache,
     // full size, for the rest of the run.
-    return QPixmap::fromImage(std::move(image));
+    return QPixmap::fromImage(readPicture(path));
 }
 
 namespace {
+
+// A picture that the thread for reading ahead reads while the window is being made: whichever
+// asks for it first, that thread or the window's first paint, reads it, and the other waits.
+class PictureAhead {
+public:
+    explicit PictureAhead(std::function<QImage()> read) : read_(std::move(read)) {}
+    QImage image()
+    {
+        std::call_once(once_, [this] {
+            image_ = read_();
+            read_ = nullptr;
+        });
+        return image_;
+    }
+
+private:
+    std::function<QImage()> read_;
+    std::once_flag once_;
+    QImage image_;
+};
 
 // Every question is answered by the icon of the picture, made at the first question.
 class LazyIconEngine : public QIconEngine {
@@ -619,14 +645,16 @@ private:
 
 } // namespace
 
-QIcon lazyIcon(std::function<QPixmap()> picture)
+QIcon iconReadAhead(std::function<QImage()> read)
 {
-    return QIcon(new LazyIconEngine(std::move(picture)));
+    auto ahead = std::make_shared<PictureAhead>(std::move(read));
+    Application::readAhead([ahead] { ahead->image(); });
+    return QIcon(new LazyIconEngine([ahead] { return QPixmap::fromImage(ahead->image()); }));
 }
 
 QIcon pictureIcon(const QString& path)
 {
-    return lazyIcon([path] { return loadPicture(path); });
+    return iconReadAhead([path] { return readPicture(path); });
 }
 
 void setPicture(QLabel* picture, const QString& path)

@@ -5,6 +5,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -184,19 +185,21 @@ private:
 QString tag(const QObject* object);
 void setTag(QObject* object, const QString& value);
 
-// Loads a picture file (name looked up without regard to case); a null pixmap when it fails.
-// It is read as the format its name gives, which for the suite's own pictures (BMP, PNG) needs
-// no image-format plugin; a file that is something else (a JPEG named ".bmp") is read by what
-// it holds.
+// Reads a picture file (name looked up without regard to case); a null image when it fails. It
+// is read as the format its name gives, which for the suite's own pictures (BMP, PNG) needs no
+// image-format plugin; a file that is something else (a JPEG named ".bmp") is read by what it
+// holds. Safe on any thread.
+QImage readPicture(const QString& path);
+// readPicture as a pixmap.
 QPixmap loadPicture(const QString& path);
 void setPicture(QLabel* picture, const QString& path);
 // setPicture the first time the picture box shows: for one hidden until the pupil's answer.
 void setPictureWhenShown(QLabel* picture, const QString& path);
-// An icon whose picture is made the first time it is drawn or measured, not before: a window's
-// pictures then cost nothing before the window shows, and a window that never shows (the main
-// window behind a level or name dialog that comes first) pays for them only after that dialog.
-QIcon lazyIcon(std::function<QPixmap()> picture);
-// lazyIcon of loadPicture(path).
+// An icon whose picture `read` makes on the program's thread for reading ahead while the window
+// is being made and shown (see Application::readAhead), or, when that thread has not come to it,
+// the first time the icon is drawn or measured. `read` must be safe on any thread.
+QIcon iconReadAhead(std::function<QImage()> read);
+// iconReadAhead of readPicture(path).
 QIcon pictureIcon(const QString& path);
 
 // The loaded forms of the program, in load order.

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tests/support/fixture.h"
 
+#include "platform/forms/application.h"
 #include "platform/forms/form.h"
 #include "platform/forms/menubar.h"
 #include "platform/forms/twips.h"
@@ -10,8 +11,14 @@
 #include <QFontInfo>
 #include <QImage>
 #include <QMessageBox>
+#include <QTest>
 #include <QTextDocument>
 #include <QTextEdit>
+#include <QThread>
+
+#include <atomic>
+#include <future>
+#include <memory>
 
 namespace {
 
@@ -223,6 +230,50 @@ TEST_F(PicturesTest, EveryPictureLoadsWhatItHoldsWhateverItsName)
             << c.name;
     }
     EXPECT_TRUE(platform::loadPicture(dataDir() + "/fehlt.bmp").isNull());
+}
+
+// What an icon read ahead counts: how often its picture was read, and on which thread.
+struct Reads {
+    std::atomic<int> count{0};
+    std::atomic<bool> onMainThread{false};
+    QImage read()
+    {
+        onMainThread = QThread::currentThread() == QCoreApplication::instance()->thread();
+        ++count;
+        QImage picture(12, 8, QImage::Format_RGB32);
+        picture.fill(Qt::blue);
+        return picture;
+    }
+};
+
+// The window is made while the reading thread reads its picture; the icon then shows it without
+// reading it again.
+TEST_F(PicturesTest, AnIconsPictureIsReadOnceOnTheReadingThreadWhileTheWindowIsMade)
+{
+    auto reads = std::make_shared<Reads>();
+    const QIcon icon = platform::iconReadAhead([reads] { return reads->read(); });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return reads->count == 1; }, 5000));
+    EXPECT_FALSE(reads->onMainThread);
+    EXPECT_EQ(icon.pixmap(12, 8).toImage().pixelColor(5, 5), QColor(Qt::blue));
+    EXPECT_EQ(reads->count, 1);
+}
+
+// A window painted before the reading thread came to its picture reads the picture itself: it
+// neither waits for the thread nor has the picture read twice.
+TEST_F(PicturesTest, AnIconDrawnBeforeTheReadingThreadCameToItReadsItsPictureItself)
+{
+    std::promise<void> release;
+    std::shared_future<void> released = release.get_future().share();
+    ASSERT_TRUE(platform::Application::readAhead([released] { released.wait(); }));
+    auto reads = std::make_shared<Reads>();
+    const QIcon icon = platform::iconReadAhead([reads] { return reads->read(); });
+    EXPECT_EQ(icon.pixmap(12, 8).toImage().pixelColor(5, 5), QColor(Qt::blue));
+    EXPECT_TRUE(reads->onMainThread);
+    release.set_value();
+    std::promise<void> drained;
+    platform::Application::readAhead([&drained] { drained.set_value(); });
+    drained.get_future().wait();
+    EXPECT_EQ(reads->count, 1);
 }
 
 } // namespace
