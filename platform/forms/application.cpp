@@ -10,6 +10,7 @@
 #include <QFont>
 #include <QFontDatabase>
 #include <QKeyEvent>
+#include <QThread>
 #include <QWindow>
 
 #include <algorithm>
@@ -31,10 +32,13 @@ Application::Application(int& argc, char** argv) : QApplication(argc, argv)
     installScaledStyle();
     readingAhead_.setMaxThreadCount(1);
     readingAhead_.setThreadPriority(QThread::IdlePriority);
-    // Without a thread the toolkit fills the database itself, when it first needs it.
-    try {
-        fontDatabaseLoad_ = std::thread([] { QFontDatabase::families(); });
-    } catch (const std::system_error&) {
+    // Without a thread the toolkit fills the database itself, when it first needs it: also on a
+    // single core, where a thread would only take turns with the window.
+    if (QThread::idealThreadCount() > 1) {
+        try {
+            fontDatabaseLoad_ = std::thread([] { QFontDatabase::families(); });
+        } catch (const std::system_error&) {
+        }
     }
 }
 
