@@ -25,14 +25,14 @@ QSize keyPictureSize()
     return {platform::twipsToPixels(600), platform::twipsToPixels(600)};
 }
 
-// Kept at the size the key shows it: a keyboard of full-size pictures costs a start memory and
-// every paint a scaling.
-QImage readKeyPicture(const QString& path)
+// Kept at the size the key shows it (`shown`): a keyboard of full-size pictures costs a start memory
+// and every paint a scaling.
+QImage readKeyPicture(const QString& path, QSize shown)
 {
     const QImage picture = platform::readPicture(path);
-    return picture.isNull() || picture.size() == keyPictureSize()
+    return picture.isNull() || picture.size() == shown
                ? picture
-               : picture.scaled(keyPictureSize(), Qt::KeepAspectRatio, Qt::SmoothTransformation);
+               : picture.scaled(shown, Qt::KeepAspectRatio, Qt::SmoothTransformation);
 }
 
 } // namespace
@@ -40,28 +40,27 @@ QImage readKeyPicture(const QString& path)
 // The key pictures of the window's design, from the copies that the build rendered at the size the
 // keys show them ("keys/40x40") when there are, else from the full-size pictures. The keys name
 // their pictures by sound in any letter case: the rendered folder is listed once for the whole
-// keyboard, on the first picture read, instead of once per key. Pictures are read on any thread.
+// keyboard, on the first picture read, instead of once per key. Pictures are read on any thread,
+// with the folder and the size as they were when the keyboard was made.
 class DesignKeyPictures {
 public:
     QImage of(const QString& sound)
     {
         std::call_once(listed_, [this] { rendered_ = listRendered(); });
         if (const auto found = rendered_.constFind(fileName(sound).toLower()); found != rendered_.cend())
-            if (QImage picture = readKeyPicture(*found); !picture.isNull())
+            if (QImage picture = readKeyPicture(*found, shown_); !picture.isNull())
                 return picture;
-        return readKeyPicture(keysFolder() + fileName(sound));
+        return readKeyPicture(folder_ + fileName(sound), shown_);
     }
 
 private:
-    static QString keysFolder() { return TRAVEK::AppPath() + QStringLiteral("/keys/"); }
     static QString fileName(const QString& sound) { return sound + QStringLiteral(".bmp"); }
 
     // The rendered pictures' paths by their names in lower case; of names alike but for case, the
     // first in order, as a lookup in any case takes it.
-    static QHash<QString, QString> listRendered()
+    QHash<QString, QString> listRendered() const
     {
-        const QSize shown = keyPictureSize();
-        const QDir folder(keysFolder() + QStringLiteral("%1x%2").arg(shown.width()).arg(shown.height()));
+        const QDir folder(folder_ + QStringLiteral("%1x%2").arg(shown_.width()).arg(shown_.height()));
         QHash<QString, QString> paths;
         for (const QString& name : folder.entryList(QDir::Files, QDir::Name))
             if (const QString key = name.toLower(); !paths.contains(key))
@@ -69,6 +68,8 @@ private:
         return paths;
     }
 
+    const QString folder_ = TRAVEK::AppPath() + QStringLiteral("/keys/");
+    const QSize shown_ = keyPictureSize();
     std::once_flag listed_;
     QHash<QString, QString> rendered_;
 };
@@ -109,7 +110,7 @@ std::vector<bool> loadOwnPictures(const std::vector<QToolButton*>& keys, const Q
             key->hide();
             continue;
         }
-        const QImage picture = readKeyPicture(path);
+        const QImage picture = readKeyPicture(path, keyPictureSize());
         if (picture.isNull())
             platform::msgBox(loadError);
         else
