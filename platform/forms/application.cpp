@@ -7,6 +7,7 @@
 #include "platform/forms/form.h"
 #include "platform/forms/scaling.h"
 
+#include <QAccessible>
 #include <QFont>
 #include <QFontDatabase>
 #include <QKeyEvent>
@@ -32,6 +33,10 @@ Application::Application(int& argc, char** argv) : QApplication(argc, argv)
     installScaledStyle();
     readingAhead_.setMaxThreadCount(1);
     readingAhead_.setThreadPriority(QThread::IdlePriority);
+    // The toolkit joins the session bus for accessibility with the first control made, and where
+    // no bus runs yet it forks a helper to start one: that is done here, before the threads below,
+    // because a program forked while another thread is halfway through an allocation can hang.
+    QAccessible::isActive();
     // Without a thread the toolkit fills the database itself, when it first needs it: also on a
     // single core, where a thread would only take turns with the window.
     if (QThread::idealThreadCount() > 1) {
