@@ -12,6 +12,9 @@ class PictureButton : public platform::Button {
 public:
     PictureButton(const QString& caption, const QIcon& picture, QWidget* parent);
     bool hasPicture() const { return !icon().isNull(); }
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* event) override;
 };
 
 } // namespace launcher

@@ -110,6 +110,8 @@ TEST_F(LauncherTest, TheNineButtonsStartTheirExercisesWithNameAndLogFolder)
         EXPECT_EQ(b->text(), captions[i]);
         EXPECT_TRUE(b->hasPicture()) << b->objectName().toStdString();
         QTest::mouseClick(b, Qt::LeftButton);
+        // The click repaints the button only after the start, but it does repaint it.
+        EXPECT_TRUE(b->updatesEnabled()) << b->objectName().toStdString();
         expected.append(programs[i] + " Q /p=\"" + dataDir() + "\" /n=\"Max\"");
     }
     EXPECT_EQ(processes->commandLines(), expected);
