@@ -604,7 +604,7 @@ private:
 // Every question is answered by the icon of the picture, made at the first question.
 class LazyIconEngine : public QIconEngine {
 public:
-    explicit LazyIconEngine(std::function<QPixmap()> picture) : picture_(std::move(picture)) {}
+    explicit LazyIconEngine(std::shared_ptr<PictureAhead> picture) : picture_(std::move(picture)) {}
 
     void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override
     {
@@ -633,13 +633,13 @@ private:
     const QIcon& icon()
     {
         if (picture_) {
-            icon_ = QIcon(picture_());
-            picture_ = nullptr;
+            icon_ = QIcon(QPixmap::fromImage(picture_->image()));
+            picture_.reset();
         }
         return icon_;
     }
 
-    std::function<QPixmap()> picture_;
+    std::shared_ptr<PictureAhead> picture_;
     QIcon icon_;
 };
 
@@ -649,7 +649,7 @@ QIcon iconReadAhead(std::function<QImage()> read)
 {
     auto ahead = std::make_shared<PictureAhead>(std::move(read));
     Application::readAhead([ahead] { ahead->image(); });
-    return QIcon(new LazyIconEngine([ahead] { return QPixmap::fromImage(ahead->image()); }));
+    return QIcon(new LazyIconEngine(std::move(ahead)));
 }
 
 QIcon pictureIcon(const QString& path)
