@@ -16,7 +16,6 @@
 
 #include <algorithm>
 #include <map>
-#include <system_error>
 
 namespace platform {
 
@@ -39,18 +38,13 @@ Application::Application(int& argc, char** argv) : QApplication(argc, argv)
     QAccessible::isActive();
     // Without a thread the toolkit fills the database itself, when it first needs it: also on a
     // single core, where a thread would only take turns with the window.
-    if (QThread::idealThreadCount() > 1) {
-        try {
-            fontDatabaseLoad_ = std::thread([] { QFontDatabase::families(); });
-        } catch (const std::system_error&) {
-        }
-    }
+    if (QThread::idealThreadCount() > 1)
+        fontDatabaseLoad_.emplace([] { QFontDatabase::families(); });
 }
 
 Application::~Application()
 {
-    if (fontDatabaseLoad_.joinable())
-        fontDatabaseLoad_.join();
+    fontDatabaseLoad_.reset();
     // What was not read yet is no longer needed; what is being read ends before the toolkit does.
     readingAhead_.clear();
     readingAhead_.waitForDone();

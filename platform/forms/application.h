@@ -2,12 +2,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "platform/helper_thread.h"
+
 #include <QApplication>
 #include <QThreadPool>
 
 #include <functional>
 #include <initializer_list>
-#include <thread>
+#include <optional>
 
 namespace platform {
 
@@ -32,7 +34,7 @@ public:
 private:
     // The font database, which the first window's first text waits for, fills on a thread of its
     // own while the window is made.
-    std::thread fontDatabaseLoad_;
+    std::optional<HelperThread> fontDatabaseLoad_;
     QThreadPool readingAhead_;
 };
 
