@@ -14,10 +14,23 @@
 #include <QThread>
 #include <QWindow>
 
+#include <fontconfig/fontconfig.h>
+
 #include <algorithm>
 #include <map>
 
 namespace platform {
+
+namespace detail {
+
+FontConfigurationLoad::FontConfigurationLoad()
+{
+    // On a single core a thread would only take turns with the toolkit's start.
+    if (QThread::idealThreadCount() > 1)
+        load_.emplace([] { FcInit(); });
+}
+
+} // namespace detail
 
 Application::Application(int& argc, char** argv) : QApplication(argc, argv)
 {
@@ -33,8 +46,10 @@ Application::Application(int& argc, char** argv) : QApplication(argc, argv)
     readingAhead_.setMaxThreadCount(1);
     readingAhead_.setThreadPriority(QThread::IdlePriority);
     // The toolkit joins the session bus for accessibility with the first control made, and where
-    // no bus runs yet it forks a helper to start one: that is done here, before the threads below,
-    // because a program forked while another thread is halfway through an allocation can hang.
+    // no bus runs yet it forks a helper to start one: that is done here, with no other thread
+    // running, because a program forked while another thread is halfway through an allocation can
+    // hang.
+    awaitFontConfiguration();
     QAccessible::isActive();
     // Without a thread the toolkit fills the database itself, when it first needs it: also on a
     // single core, where a thread would only take turns with the window.

@@ -13,10 +13,25 @@
 
 namespace platform {
 
+namespace detail {
+// Loads the font library's configuration on a thread of its own from the program's first moment,
+// while the toolkit connects to the X server: that configuration is most of what the font
+// database's first fill takes. A base, so that it begins before the toolkit does.
+class FontConfigurationLoad {
+protected:
+    FontConfigurationLoad();
+    // Waits until the configuration is loaded, or at once where no thread loads it.
+    void awaitFontConfiguration() { load_.reset(); }
+
+private:
+    std::optional<HelperThread> load_;
+};
+} // namespace detail
+
 // The application object of every program and test: it gives forms the first look at keys
 // (key preview) before any control sees them, and brings every window to the front as it
 // shows, with or without a window manager.
-class Application : public QApplication {
+class Application : private detail::FontConfigurationLoad, public QApplication {
 public:
     Application(int& argc, char** argv);
     ~Application() override;
