@@ -15,6 +15,7 @@
 #include <QWindow>
 
 #include <fontconfig/fontconfig.h>
+#include <locale.h>
 
 #include <algorithm>
 #include <map>
@@ -23,11 +24,32 @@ namespace platform {
 
 namespace detail {
 
+namespace {
+
+// The configuration's numbers are read in the thread's locale. The toolkit sets the program's
+// locale from the environment while this runs, and another thread must not read the program's
+// locale while it changes: the thread reads in a locale of its own, the same one (or "C", which
+// the program keeps where the environment names a locale that is not installed).
+void loadFontConfiguration()
+{
+    locale_t own = newlocale(LC_ALL_MASK, "", nullptr);
+    if (!own)
+        own = newlocale(LC_ALL_MASK, "C", nullptr);
+    const locale_t before = own ? uselocale(own) : nullptr;
+    FcInit();
+    if (own) {
+        uselocale(before);
+        freelocale(own);
+    }
+}
+
+} // namespace
+
 FontConfigurationLoad::FontConfigurationLoad()
 {
     // On a single core a thread would only take turns with the toolkit's start.
     if (QThread::idealThreadCount() > 1)
-        load_.emplace([] { FcInit(); });
+        load_.emplace(loadFontConfiguration);
 }
 
 } // namespace detail
