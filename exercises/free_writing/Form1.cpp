@@ -10,6 +10,7 @@
 
 #include "platform/forms/application.h"
 #include "platform/forms/events.h"
+#include "platform/forms/scaling.h"
 #include "platform/forms/twips.h"
 
 #include <QPainter>
@@ -53,6 +54,7 @@ SettingsNumberFile printButtonFile()
 // The capital box is narrower than its caption: its box stands above the caption, centred.
 class BoxAboveCaption : public QProxyStyle {
 public:
+    using QProxyStyle::QProxyStyle;
     QRect subElementRect(SubElement element, const QStyleOption* option, const QWidget* widget) const override
     {
         const QRect all = option->rect;
@@ -75,7 +77,8 @@ class CapitalBox : public QCheckBox {
 public:
     explicit CapitalBox(QWidget* parent) : QCheckBox(QStringLiteral("Großbuchstabe"), parent)
     {
-        auto* layout = new BoxAboveCaption;
+        // Over the program's own style, so that the box grows with the layout in "Vollbild".
+        auto* layout = new BoxAboveCaption(platform::newScaledStyle());
         layout->setParent(this);
         setStyle(layout);
     }

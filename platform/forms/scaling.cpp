@@ -79,9 +79,17 @@ QIcon ScaledStyle::standardIcon(StandardPixmap icon, const QStyleOption* option,
     return QProxyStyle::standardIcon(icon, option, widget);
 }
 
+QStyle* newScaledStyle()
+{
+    const QStyle* present = QApplication::style();
+    if (const auto* scaled = qobject_cast<const ScaledStyle*>(present))
+        present = scaled->baseStyle();
+    return new ScaledStyle(QStyleFactory::create(present->name()));
+}
+
 void installScaledStyle()
 {
-    QApplication::setStyle(new ScaledStyle(QStyleFactory::create(QApplication::style()->name())));
+    QApplication::setStyle(newScaledStyle());
 }
 
 void followLayoutScale(double factor)

@@ -26,6 +26,9 @@ public:
 
 // Wraps the application's present style in a ScaledStyle.
 void installScaledStyle();
+// A new instance of the application's style, scaled the same way: the base for a proxy style of a
+// control's own (QProxyStyle takes its base; without one it would draw unscaled).
+QStyle* newScaledStyle();
 
 // The layout scale changed by `factor`: the default font follows, and so do the windows already
 // made (see Form::followLayoutScale).

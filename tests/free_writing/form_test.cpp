@@ -135,6 +135,38 @@ TEST_F(FreeWritingTest, KeyCaptionsWithAndWithoutCapitalsOnly)
     }
 }
 
+namespace {
+
+// The capital box's box: what is drawn above the middle of the control, where its caption is not.
+QSize capitalBoxDrawn(QCheckBox& box)
+{
+    const QImage image = box.grab().toImage();
+    const QColor ground = image.pixelColor(0, 0);
+    QRect drawn;
+    for (int y = 0; y < image.height() / 2; ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixelColor(x, y) != ground)
+                drawn |= QRect(x, y, 1, 1);
+    return drawn.size();
+}
+
+} // namespace
+
+// In "Vollbild" the box grows with the layout, as every other control does, and a click on its
+// caption still ticks it.
+TEST_F(FreeWritingTest, TheCapitalBoxGrowsWithTheLayoutAndTakesAClickOnItsCaption)
+{
+    Form1& f = start();
+    const QSize normal = capitalBoxDrawn(*f.Gross1);
+    EXPECT_GT(normal.width(), 5);
+    platform::setLayoutScale(2.25);
+    const QSize scaled = capitalBoxDrawn(*f.Gross1);
+    EXPECT_NEAR(scaled.width(), normal.width() * 2.25, 3) << normal.width();
+    EXPECT_NEAR(scaled.height(), normal.height() * 2.25, 3) << normal.height();
+    QTest::mouseClick(f.Gross1, Qt::LeftButton, {}, QPoint(4, f.Gross1->height() - 4));
+    EXPECT_TRUE(f.Gross1->isChecked());
+}
+
 // Vowels on top, consonants below; keys 1035 twips high.
 TEST_F(FreeWritingTest, TheKeysTheTextAndTheCapitalBoxStandInTheirPlaces)
 {
