@@ -76,8 +76,9 @@ platform::FileError WordListSync::finish()
 
 platform::FileError WordListSync::write(const QString& appPath, const QString& dataDir)
 {
+    // Resolved in any case already: the folder is looked up once.
     const QString centralFolder = platform::resolveNoCase(appPath, QStringLiteral("Listen"));
-    if (!platform::folderExists(centralFolder))
+    if (!QFileInfo(centralFolder).isDir())
         return {};
     const QString userFolder = dataDir + QStringLiteral("/Listen");
     const QString serverFolder = userFolder + QStringLiteral("/Server");

@@ -3,7 +3,6 @@
 #include "platform/files.h"
 
 #include <QDir>
-#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
@@ -215,18 +214,22 @@ QString germanDateTime(const QDateTime& when)
 namespace {
 
 // The entry of `folder` named `name` in another case (the first by name where several are),
-// else `name`. Walks the folder without sorting or stating it: pictures are looked up this way
-// many times at a start.
+// else `name`. Reads the folder's names alone, without sorting, stating or a file object per
+// entry: pictures are looked up this way many times at a start, and the program folder holds
+// hundreds of entries.
 QString entryInAnyCase(const QString& folder, const QString& name)
 {
+    DIR* entries = ::opendir(QFile::encodeName(folder).constData());
+    if (!entries)
+        return name;
     QString found;
-    QDirIterator entries(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
-    while (entries.hasNext()) {
-        entries.next();
-        const QString entry = entries.fileName();
-        if (entry.compare(name, Qt::CaseInsensitive) == 0 && (found.isEmpty() || entry < found))
-            found = entry;
+    while (const dirent* entry = ::readdir(entries)) {
+        const QString candidate = QFile::decodeName(entry->d_name);
+        if (candidate != QLatin1String(".") && candidate != QLatin1String("..")
+            && candidate.compare(name, Qt::CaseInsensitive) == 0 && (found.isEmpty() || candidate < found))
+            found = candidate;
     }
+    ::closedir(entries);
     return found.isEmpty() ? name : found;
 }
 

@@ -98,6 +98,13 @@ TEST_F(FilesTest, NamesAreFoundWithoutRegardToCase)
     EXPECT_TRUE(fileExists(programDir() + "/EIGENEBILDER/tastomat/KATZE.bmp"));
     EXPECT_FALSE(fileExists(programDir() + "/EigeneBilder/Tastomat/Hund.bmp"));
     EXPECT_EQ(resolveNoCase(programDir(), "neu.txt"), programDir() + "/neu.txt");
+    // Of names alike but for case, the first in order; letters beyond ASCII too.
+    writeBytes(programDir() + "/EigeneBilder/Tastomat/katze.bmp", "x");
+    EXPECT_EQ(resolveNoCase(programDir(), "EigeneBilder/Tastomat/KATZE.bmp"),
+              programDir() + "/EigeneBilder/Tastomat/Katze.BMP");
+    writeBytes(programDir() + QStringLiteral("/EigeneBilder/Bär.bmp"), "x");
+    EXPECT_EQ(resolveNoCase(programDir(), QStringLiteral("eigenebilder/BÄR.BMP")),
+              programDir() + QStringLiteral("/EigeneBilder/Bär.bmp"));
 }
 
 TEST_F(FilesTest, CopyKeepsTheModificationTime)
