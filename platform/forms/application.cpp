@@ -22,6 +22,18 @@
 
 namespace platform {
 
+namespace {
+
+// Whether the start's helper threads pay: on a single core a thread would only take turns with
+// the toolkit's start and the first window, and without one the toolkit does the work itself when
+// it first needs it.
+bool startHelpers()
+{
+    return QThread::idealThreadCount() > 1;
+}
+
+} // namespace
+
 namespace detail {
 
 namespace {
@@ -47,8 +59,7 @@ void loadFontConfiguration()
 
 FontConfigurationLoad::FontConfigurationLoad()
 {
-    // On a single core a thread would only take turns with the toolkit's start.
-    if (QThread::idealThreadCount() > 1)
+    if (startHelpers())
         load_.emplace(loadFontConfiguration);
 }
 
@@ -73,9 +84,7 @@ Application::Application(int& argc, char** argv) : QApplication(argc, argv)
     // hang.
     awaitFontConfiguration();
     QAccessible::isActive();
-    // Without a thread the toolkit fills the database itself, when it first needs it: also on a
-    // single core, where a thread would only take turns with the window.
-    if (QThread::idealThreadCount() > 1)
+    if (startHelpers())
         fontDatabaseLoad_.emplace([] { QFontDatabase::families(); });
 }
 
