@@ -24,9 +24,9 @@ namespace platform {
 
 namespace {
 
-// Whether the start's helper threads pay: on a single core a thread would only take turns with
-// the toolkit's start and the first window, and without one the toolkit does the work itself when
-// it first needs it.
+// Whether the helper threads pay (the start's and the one reading pictures ahead): on a single
+// core a thread would only take turns with the toolkit's start and the first window, and without
+// one the work is done where it is first needed.
 bool startHelpers()
 {
     return QThread::idealThreadCount() > 1;
@@ -99,7 +99,7 @@ Application::~Application()
 bool Application::readAhead(std::function<void()> task)
 {
     auto* app = dynamic_cast<Application*>(QCoreApplication::instance());
-    if (!app)
+    if (!app || !startHelpers())
         return false;
     app->readingAhead_.start(std::move(task));
     return true;

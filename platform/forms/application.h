@@ -43,7 +43,7 @@ public:
     static bool mainLoopRunning();
     // Runs `task` on the program's thread for reading ahead (pictures the windows will draw),
     // which takes only time the rest of the program leaves. False when there is none: a program
-    // without this application object.
+    // without this application object, or a single core, where the first paint reads them.
     static bool readAhead(std::function<void()> task);
 
 private:

@@ -19,6 +19,7 @@
 #include <atomic>
 #include <future>
 #include <memory>
+#include <sched.h>
 
 namespace {
 
@@ -246,10 +247,40 @@ struct Reads {
     }
 };
 
+// The main thread on one core for the scope, as `taskset -c 0` starts a program.
+class OneCore {
+public:
+    OneCore()
+    {
+        sched_getaffinity(0, sizeof before_, &before_);
+        cpu_set_t one;
+        CPU_ZERO(&one);
+        for (int cpu = 0; cpu < CPU_SETSIZE; ++cpu)
+            if (CPU_ISSET(cpu, &before_)) {
+                CPU_SET(cpu, &one);
+                break;
+            }
+        sched_setaffinity(0, sizeof one, &one);
+    }
+    ~OneCore() { sched_setaffinity(0, sizeof before_, &before_); }
+    OneCore(const OneCore&) = delete;
+    OneCore& operator=(const OneCore&) = delete;
+
+private:
+    cpu_set_t before_{};
+};
+
+bool oneCoreMachine()
+{
+    return QThread::idealThreadCount() < 2;
+}
+
 // The window is made while the reading thread reads its picture; the icon then shows it without
 // reading it again.
 TEST_F(PicturesTest, AnIconsPictureIsReadOnceOnTheReadingThreadWhileTheWindowIsMade)
 {
+    if (oneCoreMachine())
+        GTEST_SKIP() << "a single core has no reading thread";
     auto reads = std::make_shared<Reads>();
     const QIcon icon = platform::iconReadAhead([reads] { return reads->read(); });
     ASSERT_TRUE(QTest::qWaitFor([&] { return reads->count == 1; }, 5000));
@@ -262,6 +293,8 @@ TEST_F(PicturesTest, AnIconsPictureIsReadOnceOnTheReadingThreadWhileTheWindowIsM
 // neither waits for the thread nor has the picture read twice.
 TEST_F(PicturesTest, AnIconDrawnBeforeTheReadingThreadCameToItReadsItsPictureItself)
 {
+    if (oneCoreMachine())
+        GTEST_SKIP() << "a single core has no reading thread";
     std::promise<void> release;
     std::shared_future<void> released = release.get_future().share();
     ASSERT_TRUE(platform::Application::readAhead([released] { released.wait(); }));
@@ -273,6 +306,20 @@ TEST_F(PicturesTest, AnIconDrawnBeforeTheReadingThreadCameToItReadsItsPictureIts
     std::promise<void> drained;
     platform::Application::readAhead([&drained] { drained.set_value(); });
     drained.get_future().wait();
+    EXPECT_EQ(reads->count, 1);
+}
+
+// On a single core a reading thread would only take turns with the first window: nothing is read
+// ahead, and the first paint reads the picture, once.
+TEST_F(PicturesTest, OnASingleCoreAnIconReadsItsPictureWhenFirstDrawn)
+{
+    const OneCore pinned;
+    EXPECT_FALSE(platform::Application::readAhead([] {}));
+    auto reads = std::make_shared<Reads>();
+    const QIcon icon = platform::iconReadAhead([reads] { return reads->read(); });
+    EXPECT_EQ(reads->count, 0);
+    EXPECT_EQ(icon.pixmap(12, 8).toImage().pixelColor(5, 5), QColor(Qt::blue));
+    EXPECT_TRUE(reads->onMainThread);
     EXPECT_EQ(reads->count, 1);
 }
 
