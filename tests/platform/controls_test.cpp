@@ -314,6 +314,7 @@ TEST_F(PicturesTest, AnIconDrawnBeforeTheReadingThreadCameToItReadsItsPictureIts
 TEST_F(PicturesTest, OnASingleCoreAnIconReadsItsPictureWhenFirstDrawn)
 {
     const OneCore pinned;
+    ASSERT_EQ(QThread::idealThreadCount(), 1) << "the test could not pin itself to one core";
     EXPECT_FALSE(platform::Application::readAhead([] {}));
     auto reads = std::make_shared<Reads>();
     const QIcon icon = platform::iconReadAhead([reads] { return reads->read(); });
